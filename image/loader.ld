@@ -1,0 +1,57 @@
+/* The loader at its link address: code, strings and stream, which make up the boot image, and
+   behind them the memory that takes no room in it. */
+#include "image/memory_map.h"
+
+/* An ASSERT whose message has the map's constants replaced by their values. */
+#define QUOTED(...) #__VA_ARGS__
+#define REQUIRE(condition, ...) ASSERT(condition, QUOTED(error: __VA_ARGS__))
+
+ENTRY(startup)
+
+SECTIONS
+{
+  .text LINK_ADDRESS : {
+    KEEP(*(.entry))
+    *(.text .text.*)
+  }
+  .rodata : { *(.rodata .rodata.*) }
+
+  .payload ALIGN(4) (READONLY) : {
+    payload_start = .;
+    KEEP(stream(.data))
+    payload_end = .;
+  }
+
+  /* Aligned so that startup copies and flushes whole cache lines. */
+  .bss ALIGN(CACHE_LINE_SIZE) (NOLOAD) : {
+    bss_start = .;
+    KEEP(*(SORT_BY_ALIGNMENT(.bss*) COMMON))
+  }
+  bss_end = bss_start + ZEROED_DATA_SIZE;
+  stack_top = bss_end + STACK_SIZE;
+  initial_stack_pointer = stack_top - ARGUMENT_AREA_SIZE;
+
+  /* Last of all, because its size depends on the stream. */
+  decoder_workspace = stack_top;
+
+  /* Gathered only to be refused below. The archive is named because ld crashes on asking the raw
+     stream for its flags. */
+  .constructors : { KEEP(*(.init_array* .ctors*)) }
+  .data : { KEEP(INPUT_SECTION_FLAGS(SHF_WRITE) *libloader.a:*(*)) }
+
+  /DISCARD/ : { *(.MIPS.abiflags .reginfo .pdr .comment) }
+}
+
+REQUIRE(startup == LINK_ADDRESS,
+        startup must be at offset 0 of the image, where the boot monitor enters it)
+REQUIRE(SIZEOF(.data) == 0,
+        the loader has initialised writable data; it may have none, as its image is only read)
+REQUIRE(SIZEOF(.constructors) == 0,
+        the loader has static constructors; it may have none, as nothing would run them)
+REQUIRE(SIZEOF(.bss) <= ZEROED_DATA_SIZE,
+        the zeroed data of the loader exceeds its limit of ZEROED_DATA_SIZE bytes)
+REQUIRE(payload_end - payload_start >= STREAM_HEADER_SIZE,
+        the LZMA stream is shorter than its STREAM_HEADER_SIZE-byte header)
+REQUIRE(bss_start <= LINK_ADDRESS + KERNEL_REGION_SIZE,
+        the image exceeds its limit of KERNEL_REGION_SIZE bytes, so that once loaded it would
+        reach the link range; use a kernel that is smaller or compresses better)
