@@ -10,11 +10,12 @@ ENTRY(startup)
 
 SECTIONS
 {
-  .text LINK_ADDRESS : {
+  /* SUBALIGN overrides the 16 bytes to which the assembler aligns even its empty sections. */
+  .text LINK_ADDRESS : SUBALIGN(4) {
     KEEP(*(.entry))
     *(.text .text.*)
   }
-  .rodata : { *(.rodata .rodata.*) }
+  .rodata : SUBALIGN(4) { *(.rodata .rodata.*) }
 
   .payload ALIGN(4) (READONLY) : {
     payload_start = .;
@@ -23,9 +24,9 @@ SECTIONS
   }
 
   /* Aligned so that startup copies and flushes whole cache lines. */
-  .bss ALIGN(CACHE_LINE_SIZE) (NOLOAD) : {
+  .bss ALIGN(CACHE_LINE_SIZE) (NOLOAD) : SUBALIGN(4) {
     bss_start = .;
-    KEEP(*(SORT_BY_ALIGNMENT(.bss*) COMMON))
+    KEEP(*(.bss .bss.* COMMON))
   }
   bss_end = bss_start + ZEROED_DATA_SIZE;
   stack_top = bss_end + STACK_SIZE;

@@ -33,7 +33,7 @@ struct range {
 
 // Indexed by register number.
 using register_file = std::array<uint32_t, 32>;
-enum general_register { a0 = 4, a1, a2, a3, t0, t1, t2, t3, t9 = 25, k0, sp = 29, ra = 31 };
+enum general_register { v0 = 2, a0 = 4, a1, a2, a3, t0, t1, t2, t3, t9 = 25, k0, sp = 29, ra = 31 };
 
 struct report {
   ending end = ending::fault;

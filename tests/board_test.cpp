@@ -1,5 +1,6 @@
 // The other tests mostly expect the board to have no complaint. These show that it can have one.
 #include "tests/support/expectations.h"
+#include "tests/support/workshop.h"
 
 namespace {
 
@@ -9,13 +10,7 @@ constexpr uint32_t stop = 0x1000FFFF;  // b .
 constexpr uint32_t nop = 0;
 
 sim::report run_words(const std::vector<uint32_t>& words, const sim::settings& settings) {
-  sim::program program{{}, 0x80001000, 0x80001000};
-  for (const uint32_t word : words) {
-    for (const int shift : {24, 16, 8, 0}) {
-      program.content.push_back(static_cast<uint8_t>(word >> shift));
-    }
-  }
-  return sim::board(settings).boot(program);
+  return sim::board(settings).boot({big_endian(words), 0x80001000, 0x80001000});
 }
 
 TEST(board, tells_the_endings_apart) {

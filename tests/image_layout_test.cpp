@@ -10,16 +10,6 @@ uint32_t aligned_up(uint32_t value, uint32_t unit) {
   return (value + unit - 1) / unit * unit;
 }
 
-bytes words(const std::vector<uint32_t>& values) {
-  bytes out;
-  for (const uint32_t value : values) {
-    for (const int shift : {24, 16, 8, 0}) {
-      out.push_back(static_cast<uint8_t>(value >> shift));
-    }
-  }
-  return out;
-}
-
 // Written out field by field, with two half-word fields to a word where they meet.
 bytes elf_form_of(const bytes& image) {
   const uint32_t base = 0x80060000;
@@ -29,26 +19,26 @@ bytes elf_form_of(const bytes& image) {
   const uint32_t shstrtab = strtab + 81;
   const uint32_t sections = aligned_up(shstrtab + 33, 4);
 
-  bytes file = words({0x7F454C46, 0x01020100, 0, 0, 2 << 16 | 8, 1, base, 52, sections, 0,
-                      52 << 16 | 32, 1 << 16 | 40, 5 << 16 | 4}) +
-               words({1, 0x1000, base, base, size, size, 5, 0x1000});
+  bytes file = big_endian({0x7F454C46, 0x01020100, 0, 0, 2 << 16 | 8, 1, base, 52, sections, 0,
+                           52 << 16 | 32, 1 << 16 | 40, 5 << 16 | 4}) +
+               big_endian({1, 0x1000, base, base, size, size, 5, 0x1000});
   file.resize(0x1000);
   file = file + image;
   file.resize(symtab);
-  file = file + bytes(16) +                         //
-         words({0, base, 0, 0x03000001}) +          // .text
-         words({1, base, 0, 0x10000001}) +          // startup
-         words({9, size, 0, 0x1000FFF1}) +          // _size
-         words({33, base, 0, 0x10000001}) +         // _start
-         words({58, base + size, 0, 0x10000001}) +  // _end
+  file = file + bytes(16) +                              //
+         big_endian({0, base, 0, 0x03000001}) +          // .text
+         big_endian({1, base, 0, 0x10000001}) +          // startup
+         big_endian({9, size, 0, 0x1000FFF1}) +          // _size
+         big_endian({33, base, 0, 0x10000001}) +         // _start
+         big_endian({58, base + size, 0, 0x10000001}) +  // _end
          to_bytes("\0startup\0_binary_loader_bin_size\0_binary_loader_bin_start\0"sv) +
          to_bytes("_binary_loader_bin_end\0\0.symtab\0.strtab\0.shstrtab\0.text\0"sv);
   file.resize(sections);
-  return file + bytes(40) +                                   //
-         words({27, 1, 6, base, 0x1000, size, 0, 0, 1, 0}) +  //
-         words({1, 2, 0, 0, symtab, 96, 3, 2, 4, 16}) +       //
-         words({9, 3, 0, 0, strtab, 81, 0, 0, 1, 0}) +        //
-         words({17, 3, 0, 0, shstrtab, 33, 0, 0, 1, 0});
+  return file + bytes(40) +                                        //
+         big_endian({27, 1, 6, base, 0x1000, size, 0, 0, 1, 0}) +  //
+         big_endian({1, 2, 0, 0, symtab, 96, 3, 2, 4, 16}) +       //
+         big_endian({9, 3, 0, 0, strtab, 81, 0, 0, 1, 0}) +        //
+         big_endian({17, 3, 0, 0, shstrtab, 33, 0, 0, 1, 0});
 }
 
 TEST(image_layout, follows_the_map_and_the_elf_tables_at_every_alignment) {

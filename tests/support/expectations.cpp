@@ -23,3 +23,11 @@ events cache_pass(uint32_t first_line, uint32_t lines) {
   }
   return pass;
 }
+
+std::string on_the_wire(std::string_view text) {
+  std::string wire;
+  for (const char c : text) {
+    wire += c == '\n' ? std::string("\n\r") : std::string(1, c);
+  }
+  return wire;
+}

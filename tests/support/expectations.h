@@ -19,6 +19,9 @@ using events = std::vector<sim::event>;
 // The pair of cache operations on each of that many lines.
 events cache_pass(uint32_t first_line, uint32_t lines);
 
+// The text as it leaves the UART, with a carriage return behind each line feed.
+std::string on_the_wire(std::string_view text);
+
 template <typename element>
 std::vector<element> operator+(std::vector<element> front, const std::vector<element>& back) {
   front.insert(front.end(), back.begin(), back.end());

@@ -82,6 +82,16 @@ bytes to_bytes(std::string_view text) {
   return {text.begin(), text.end()};
 }
 
+bytes big_endian(const std::vector<uint32_t>& words) {
+  bytes out;
+  for (const uint32_t word : words) {
+    for (const int shift : {24, 16, 8, 0}) {
+      out.push_back(static_cast<uint8_t>(word >> shift));
+    }
+  }
+  return out;
+}
+
 bytes noise(size_t size) {
   bytes content(size);
   std::ranges::generate(content, std::mt19937());

@@ -41,6 +41,7 @@ sim::boot_image image_with_kernel(const bytes& kernel);
 sim::boot_image image_with_stream(const bytes& stream);
 
 bytes to_bytes(std::string_view text);
+bytes big_endian(const std::vector<uint32_t>& words);
 
 // Incompressible, and the same on every run.
 bytes noise(size_t size);
