@@ -35,10 +35,13 @@ SECTIONS
   /* Last of all, because its size depends on the stream. */
   decoder_workspace = stack_top;
 
-  /* Gathered only to be refused below. The archive is named because ld crashes on asking the raw
-     stream for its flags. */
+  /* Gathered only to be refused below. */
   .constructors : { KEEP(*(.init_array* .ctors*)) }
-  .data : { KEEP(INPUT_SECTION_FLAGS(SHF_WRITE) *libloader.a:*(*)) }
+  .data : {
+    KEEP(*(.data .data.*))
+    /* And what is writable under any other name. ld crashes if the raw stream is asked too. */
+    INPUT_SECTION_FLAGS(SHF_WRITE) *libloader.a:*(*)
+  }
 
   /DISCARD/ : { *(.MIPS.abiflags .reginfo .pdr .comment) }
 }

@@ -70,8 +70,8 @@ TEST(image_layout, follows_the_map_and_the_elf_tables_at_every_alignment) {
 }
 
 TEST(image_layout, the_stream_header_states_the_settings_and_the_true_size) {
-  const auto image = image_with_kernel(bytes(0x012345, 'k'));
-  const auto header = image.flat.begin() + (image.symbols.at("payload_start") - 0x81800000);
+  const bytes stream = compressed(bytes(0x012345, 'k'));
+  const auto header = stream.begin();
   EXPECT_EQ(header[0], 0x6D) << "lc 1, lp 2, pb 2";
   EXPECT_EQ(bytes(header + 5, header + 13), (bytes{0x45, 0x23, 0x01, 0, 0, 0, 0, 0}));
 }

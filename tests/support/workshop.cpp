@@ -16,6 +16,11 @@ std::string for_shell(const std::string& word) {
   return quoted + "' ";
 }
 
+std::string read_text(const path& file) {
+  const bytes content = sim::read_file(file);
+  return {content.begin(), content.end()};
+}
+
 }  // namespace
 
 workshop::workshop() {
@@ -41,23 +46,21 @@ path workshop::write(const path& name, const bytes& content) const {
 }
 
 command_result workshop::run(const std::vector<std::string>& command) const {
-  const path errors_file = folder_ / "errors";
   std::string line;
   for (const auto& word : command) {
     line += for_shell(word);
   }
-  line += ">/dev/null 2>" + for_shell(errors_file);
+  line += ">" + for_shell(folder_ / "output") + "2>" + for_shell(folder_ / "errors");
   const bool succeeded = std::system(line.c_str()) == 0;
-  const bytes errors = sim::read_file(errors_file);
-  return {succeeded, {errors.begin(), errors.end()}};
+  return {succeeded, read_text(folder_ / "output"), read_text(folder_ / "errors")};
 }
 
 command_result workshop::pack_kernel(const path& kernel) const {
-  return run({IMAGE_PARTS_DIR "/pack_kernel", kernel, folder_});
+  return run({CROSS_BUILD_DIR "/image/pack_kernel", kernel, folder_});
 }
 
 command_result workshop::link_stream(const bytes& stream) const {
-  return run({IMAGE_PARTS_DIR "/link_stream", write("stream", stream), folder_});
+  return run({CROSS_BUILD_DIR "/image/link_stream", write("stream", stream), folder_});
 }
 
 void require(const command_result& result) {
@@ -66,10 +69,12 @@ void require(const command_result& result) {
   }
 }
 
-sim::boot_image image_with_kernel(const bytes& kernel) {
+bytes compressed(const bytes& kernel) {
   const workshop shop;
   require(shop.pack_kernel(shop.write("kernel", kernel)));
-  return sim::read_boot_image(shop.folder());
+  const auto image = sim::read_boot_image(shop.folder());
+  const uint32_t offset = image.symbols.at("payload_start") - image.symbols.at("startup");
+  return {image.flat.begin() + offset, image.flat.end()};
 }
 
 sim::boot_image image_with_stream(const bytes& stream) {

@@ -11,7 +11,8 @@ using std::filesystem::path;
 
 struct command_result {
   bool succeeded;
-  std::string errors;  // standard error
+  std::string output;
+  std::string errors;
 };
 
 // A temporary folder, with a space in its name, that lasts as long as the object.
@@ -37,7 +38,9 @@ class workshop {
 // Throws the command's errors if it failed.
 void require(const command_result& result);
 
-sim::boot_image image_with_kernel(const bytes& kernel);
+// The stream, header and all, that the build makes of this kernel.
+bytes compressed(const bytes& kernel);
+
 sim::boot_image image_with_stream(const bytes& stream);
 
 bytes to_bytes(std::string_view text);

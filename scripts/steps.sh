@@ -1,8 +1,8 @@
 # shellcheck shell=bash
-# The Debian packages that the project needs, and the one way in which they get installed.
+# The steps that the scripts share: installing Debian packages, and building.
 
 declare -A package_groups=(
-  [loader]='cmake make g++-mips-linux-gnu lzma-alone'
+  [loader]='cmake make g++-mips-linux-gnu lzma-alone lzma-dev'
   [board]='g++ libunicorn-dev'
   [tests]='libgtest-dev libgmock-dev'
   [checks]='clang-format clang-tidy shellcheck'
@@ -29,4 +29,11 @@ require_packages() {
     echo "error: these Debian packages are missing and could not be installed: ${missing[*]}" >&2
     return 1
   }
+}
+
+# Usage: build PRESET [CMAKE_OPTION...]
+# Shows only what goes wrong.
+build() {
+  cmake --preset "$@" >/dev/null
+  cmake --build --preset "$1" --parallel "$(nproc)" >/dev/null
 }
