@@ -9,7 +9,7 @@ namespace {
 
 using std::filesystem::path;
 
-// Data that does not compress at all takes about a quarter of this.
+// Data that does not compress at all takes about a fifth of this.
 constexpr uint64_t budget_per_kernel_byte = 1000;
 
 void show_and_check(const sim::report& seen, sim::ending expected, const std::string& who) {
