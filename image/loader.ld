@@ -8,13 +8,20 @@
 
 ENTRY(startup)
 
+/* Left to itself, ld makes one segment that is both writable and executable, and may warn of it. */
+PHDRS
+{
+  image PT_LOAD;
+  zeroed_data PT_LOAD;
+}
+
 SECTIONS
 {
   /* SUBALIGN overrides the 16 bytes to which the assembler aligns even its empty sections. */
   .text LINK_ADDRESS : SUBALIGN(4) {
     KEEP(*(.entry))
     *(.text .text.*)
-  }
+  } :image
   .rodata : SUBALIGN(4) { *(.rodata .rodata.*) }
 
   .payload ALIGN(4) (READONLY) : {
@@ -27,7 +34,7 @@ SECTIONS
   .bss ALIGN(CACHE_LINE_SIZE) (NOLOAD) : SUBALIGN(4) {
     bss_start = .;
     KEEP(*(.bss .bss.* COMMON))
-  }
+  } :zeroed_data
   bss_end = bss_start + ZEROED_DATA_SIZE;
   stack_top = bss_end + STACK_SIZE;
   initial_stack_pointer = stack_top - ARGUMENT_AREA_SIZE;
