@@ -53,6 +53,30 @@ void check(uc_err error) {
   }
 }
 
+#if UC_API_MINOR == 0
+// Where the emulator keeps what the CPU finds at an address.
+constexpr uint32_t mapped(uint32_t address) {
+  return physical(address);
+}
+#else
+// From Unicorn 2.1 on, a memory hook is told the translated address. So the board translates for
+// itself and leaves each address as it is, except that both views of RAM share one mapping.
+constexpr uint32_t mapped(uint32_t address) {
+  return physical(address) < physical(uart_address) ? kseg0 + physical(address) : address;
+}
+
+// An uncached store to RAM would be recorded as a cached one, so it is made to fault.
+bool translate(uc_engine* /*engine*/, uint64_t page, uc_mem_type type, uc_tlb_entry* entry,
+               void* /*self*/) {
+  const auto address = static_cast<uint32_t>(page);
+  const bool writable = mapped(address) == address;
+  *entry = {mapped(address),
+            writable ? UC_PROT_ALL : static_cast<uc_prot>(UC_PROT_READ | UC_PROT_EXEC)};
+  const uint32_t segment = address - physical(address);
+  return (segment == kseg0 || segment == kseg1) && (writable || type != UC_MEM_WRITE);
+}
+#endif
+
 // The monitor's ROM holds a move to and a move from each coprocessor 0 register, through k0.
 uint32_t cp0_move(uint32_t direction, uint32_t number) {
   return direction | k0 << 16 | number << 11;
@@ -83,8 +107,14 @@ board::board(const settings& chosen) : settings_(chosen), uart_(report_, chosen.
   check(uc_open(UC_ARCH_MIPS, static_cast<uc_mode>(UC_MODE_MIPS32 | UC_MODE_BIG_ENDIAN), &engine));
   engine_.reset(engine);
   check(uc_ctl_set_cpu_model(engine, settings_.core));
+#if UC_API_MINOR > 0
+  check(uc_ctl_tlb_mode(engine, UC_TLB_VIRTUAL));
+  uc_hook handle = 0;
+  check(uc_hook_add(engine, &handle, UC_HOOK_TLB_FILL, reinterpret_cast<void*>(translate), nullptr,
+                    0, UINT64_MAX));
+#endif
 
-  check(uc_mem_map(engine, 0, settings_.ram_size, UC_PROT_ALL));
+  check(uc_mem_map(engine, mapped(kseg0), settings_.ram_size, UC_PROT_ALL));
   bytes rubbish(page_size);
   std::ranges::generate(rubbish, [n = 0]() mutable { return n++ * 37 % 251 + 1; });
   for (uint32_t page = 0; page < settings_.ram_size; page += page_size) {
@@ -97,7 +127,10 @@ board::board(const settings& chosen) : settings_(chosen), uart_(report_, chosen.
     return static_cast<board*>(self)->uart_answer_;
   };
   const uc_cb_mmio_write_t accept = [](uc_engine*, uint64_t, unsigned, uint64_t, void*) {};
-  check(uc_mmio_map(engine, physical(uart_address), page_size, answer, this, accept, this));
+  for (const uint32_t page :
+       std::set{mapped(kseg0 + physical(uart_address)), mapped(uart_address)}) {
+    check(uc_mmio_map(engine, page, page_size, answer, this, accept, this));
+  }
 
   for (const uint32_t segment : {kseg0, kseg1}) {
     const uint32_t uart_page = segment + physical(uart_address);
@@ -134,18 +167,18 @@ report board::run(uint32_t entry, uint32_t goal) {
 }
 
 void board::write(uint32_t address, const bytes& content) {
-  check(uc_mem_write(engine_.get(), physical(address), content.data(), content.size()));
+  check(uc_mem_write(engine_.get(), mapped(address), content.data(), content.size()));
 }
 
 bytes board::read(uint32_t address, size_t size) const {
   bytes content(size);
-  check(uc_mem_read(engine_.get(), physical(address), content.data(), size));
+  check(uc_mem_read(engine_.get(), mapped(address), content.data(), size));
   return content;
 }
 
 uint32_t board::word(uint32_t address) const {
   uint32_t value = 0;
-  check(uc_mem_read(engine_.get(), physical(address), &value, sizeof value));
+  check(uc_mem_read(engine_.get(), mapped(address), &value, sizeof value));
   return be32toh(value);
 }
 
@@ -173,11 +206,11 @@ uint32_t board::cp0(cp0_register number) {
 
 // The emulator has no call that reaches coprocessor 0, so the CPU has to do it.
 void board::install_monitor() {
-  check(uc_mem_map(engine_.get(), physical(monitor_address), page_size, UC_PROT_EXEC));
+  check(uc_mem_map(engine_.get(), mapped(monitor_address), page_size, UC_PROT_EXEC));
   for (uint32_t number = 0; number < 32; ++number) {
     for (const uint32_t move : {cp0_move(mfc0_word, number), cp0_move(mtc0_word, number)}) {
       const uint32_t stored = htobe32(move);
-      check(uc_mem_write(engine_.get(), physical(place_in_rom({move})), &stored, sizeof stored));
+      check(uc_mem_write(engine_.get(), mapped(place_in_rom({move})), &stored, sizeof stored));
     }
   }
 }

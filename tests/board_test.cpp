@@ -46,6 +46,21 @@ TEST(board, counts_instructions_with_their_delay_slots) {
   EXPECT_EQ(seen.instructions, 1 + 6 * 2 + 2);
 }
 
+TEST(board, never_takes_an_uncached_store_for_a_cached_one) {
+  const auto seen = run_words(
+      {
+          0x3C088010,  // t0 = RAM through the cache
+          0x3C09A010,  // t1 = the same RAM, uncached
+          0xAD000000,  // sw to 0(t0)
+          0x8D2A0004,  // lw from 4(t1), after which the emulator knows that page
+          0xAD200004,  // sw to 4(t1)
+          stop,
+          nop,
+      },
+      {});
+  EXPECT_EQ(seen.written.at(0), (sim::range{0x80100000, 0x80100004}));
+}
+
 TEST(board, reports_misuse_of_the_uart) {
   const auto seen = run_words(
       {
