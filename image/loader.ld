@@ -50,7 +50,11 @@ SECTIONS
     INPUT_SECTION_FLAGS(SHF_WRITE) *libloader.a:*(*)
   }
 
-  /DISCARD/ : { *(.MIPS.abiflags .reginfo .pdr .comment) }
+  /DISCARD/ : {
+    *(.MIPS.abiflags .reginfo .pdr .comment)
+    /* Only an index, but gdb misreads it for addresses in KSEG0 and then finds no source line. */
+    *(.debug_aranges)
+  }
 }
 
 REQUIRE(startup == LINK_ADDRESS,

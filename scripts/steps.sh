@@ -4,7 +4,7 @@
 declare -A package_groups=(
   [loader]='cmake make g++-mips-linux-gnu lzma-alone lzma-dev'
   [board]='g++ libunicorn-dev'
-  [tests]='libgtest-dev libgmock-dev'
+  [tests]='libgtest-dev libgmock-dev gdb-multiarch'
   [linux]='linux-source-6.1 xz-utils gcc flex bison bc device-tree-compiler qemu-system-mips'
   [checks]='clang-format clang-tidy shellcheck'
 )

@@ -69,6 +69,17 @@ TEST(image_layout, follows_the_map_and_the_elf_tables_at_every_alignment) {
   }
 }
 
+TEST(image_layout, a_debugger_finds_the_source_line_of_an_address) {
+  const workshop shop;
+  require(shop.link_stream(noise(13)));
+  const uint32_t address = sim::read_boot_image(shop.folder()).symbols.at("serial_write");
+  const auto result =
+      shop.run({"gdb-multiarch", "-nx", "-batch", "-ex", "info line *" + sim::hex(address),
+                shop.folder() / "loader.debug.elf"});
+  require(result);
+  EXPECT_THAT(result.output, testing::HasSubstr("console/uart.cpp"));
+}
+
 TEST(image_layout, the_stream_header_states_the_settings_and_the_true_size) {
   const bytes stream = compressed(bytes(0x012345, 'k'));
   const auto header = stream.begin();
