@@ -7,6 +7,23 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
+TEST(scripts, run_works_through_a_link_and_after_a_plain_cmake) {
+  const workshop shop;
+  const path project = shop.folder() / "project";
+  create_directories(project / "build");
+  for (const char* name : {"CMakeLists.txt", "CMakePresets.json", "toolchain.cmake", "boot",
+                           "console", "image", "scripts", "sim", "tests"}) {
+    copy(path(SOURCE_DIR) / name, project / name, std::filesystem::copy_options::recursive);
+  }
+  const path kernel = shop.write("project/build/kernel", noise(100));
+  require(shop.run({"cmake", "-S", project, "-B", project / "build"}));
+  create_symlink(project / "scripts/run", shop.folder() / "link");
+
+  require(shop.run({shop.folder() / "link", kernel}));
+  EXPECT_TRUE(exists(project / "build/loader.elf"));
+  EXPECT_EQ(sim::read_file(kernel), noise(100));
+}
+
 TEST(scripts, a_package_with_the_wrong_hash_is_refused) {
   const workshop mirror;
   create_directories(mirror.folder() / "pool/main/l/lzma");
