@@ -44,6 +44,7 @@ TEST(image_build, refuses_bad_input_and_keeps_the_earlier_image) {
     const char *cause, *limit;
   } cases[] = {
       {"", "KETRANE_KERNEL", "24772608"},
+      {"good", "is relative", "must be absolute"},
       {shop.folder() / "absent", "is missing", "24772608"},
       {shop.folder(), "not a readable file", "24772608"},
       {shop.write("nothing", {}), "is empty", "24772608"},
