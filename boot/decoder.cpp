@@ -46,10 +46,10 @@ bool decode_properties(const properties_block& block) {
 
 // Never inlined: the SDK's record has to be off the stack before the formatter's buffer goes on.
 [[gnu::noinline]] bool decode_kernel(const uint8_t* input, uint32_t input_size, uint32_t limit) {
+  decode_state.workspace = decoder_workspace;
   if (input_size == 0) {
     return false;
   }
-  decode_state.workspace = decoder_workspace;
 
   CLzmaDec decoder;
   // The output is the dictionary, so a match may reach back over all of it.
@@ -59,7 +59,7 @@ bool decode_properties(const properties_block& block) {
   decoder.dicBufSize = limit;
   LzmaDec_Init(&decoder);
 
-  // The first byte carries no information, yet the SDK insists on 0. It is given one instead.
+  // The first byte carries no information, yet the SDK insists on 0. So a 0 is fed in its place.
   const Byte zero = 0;
   ELzmaStatus status;
   const bool decoded =

@@ -59,6 +59,7 @@ TEST(decompression, a_stream_cut_short_anywhere_is_a_data_error) {
     const whole_boot boot(stream);
     EXPECT_EQ(boot.result, outcome::data_error);
     EXPECT_EQ(boot.output(), to_bytes(text.substr(0, boot.output().size())));
+    EXPECT_EQ(boot.variable("decode_state", 12), boot.table.begin) << "workspace";
   }
 }
 
