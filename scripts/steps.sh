@@ -42,8 +42,9 @@ install_packages() (
     fetch_lzma_dev "$folder/lzma-dev.deb" || exit
     set -- "${@/#lzma-dev/"$folder/lzma-dev.deb"}"
   fi
+  # Without Pattern-Only, a name that apt lacks is a regular expression, and 6.1 matches 6.12.
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -qq --no-install-recommends "$@" >/dev/null
+    apt-get install -qq --no-install-recommends -o APT::Cmd::Pattern-Only=true "$@" >/dev/null
 )
 
 # Usage: require_packages GROUP...
