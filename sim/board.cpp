@@ -53,8 +53,8 @@ void check(uc_err error) {
   }
 }
 
+// mapped() says where the emulator keeps what the CPU finds at an address.
 #if UC_API_MINOR == 0
-// Where the emulator keeps what the CPU finds at an address.
 constexpr uint32_t mapped(uint32_t address) {
   return physical(address);
 }
@@ -65,7 +65,8 @@ constexpr uint32_t mapped(uint32_t address) {
   return physical(address) < physical(uart_address) ? kseg0 + physical(address) : address;
 }
 
-// An uncached store to RAM would be recorded as a cached one, so it is made to fault.
+// Asked for each page that the emulator does not know; false is a fault. RAM is read-only through
+// KSEG1, because a store there would be recorded as a cached one.
 bool translate(uc_engine* /*engine*/, uint64_t page, uc_mem_type type, uc_tlb_entry* entry,
                void* /*self*/) {
   const auto address = static_cast<uint32_t>(page);
@@ -127,6 +128,7 @@ board::board(const settings& chosen) : settings_(chosen), uart_(report_, chosen.
     return static_cast<board*>(self)->uart_answer_;
   };
   const uc_cb_mmio_write_t accept = [](uc_engine*, uint64_t, unsigned, uint64_t, void*) {};
+  // A set, because under Unicorn 2.0 the cached and the uncached view are the same page.
   for (const uint32_t page :
        std::set{mapped(kseg0 + physical(uart_address)), mapped(uart_address)}) {
     check(uc_mmio_map(engine, page, page_size, answer, this, accept, this));

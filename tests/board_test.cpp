@@ -46,6 +46,7 @@ TEST(board, counts_instructions_with_their_delay_slots) {
   EXPECT_EQ(seen.instructions, 1 + 6 * 2 + 2);
 }
 
+// The run's end is left open: under Unicorn 2.0 the store is recorded, and under 2.1 it faults.
 TEST(board, never_takes_an_uncached_store_for_a_cached_one) {
   const auto seen = run_words(
       {

@@ -29,6 +29,7 @@ TEST(scripts, a_package_with_the_wrong_hash_is_refused) {
   create_directories(mirror.folder() / "pool/main/l/lzma");
   std::ignore = mirror.write("pool/main/l/lzma/lzma-dev_9.22-2.2_all.deb", noise(100));
 
+  // Only the question for the mirror is answered here; the download and its check are apt's own.
   const char* const script = R"(
     source "$1/scripts/steps.sh"
     cd "$2"
